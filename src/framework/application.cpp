@@ -37,6 +37,11 @@ namespace fw {
 namespace {
 
 struct Runtime {
+  // What Qt gets of the command line: the program's name. Qt keeps the references for the
+  // application's life.
+  int qtArgc = 1;
+  std::string programName;
+  char* qtArgv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> qt;
   Ref<Application> app;
   int status = 0;
@@ -61,10 +66,14 @@ Application::Application() = default;
 Application::~Application() = default;
 
 void Initialize(int& argc, char** argv) {
-  if (State().qt || QCoreApplication::instance()) return;
+  Runtime& state = State();
+  if (state.qt || QCoreApplication::instance()) return;
   // Patterns are drawn 1:1 in physical pixels; the scale factor must not be rounded away.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  State().qt = std::make_unique<QApplication>(argc, argv);
+  state.programName = argc > 0 && argv && argv[0] ? argv[0] : "quarvel";
+  state.qtArgc = 1;
+  state.qtArgv[0] = state.programName.data();
+  state.qt = std::make_unique<QApplication>(state.qtArgc, state.qtArgv);
   QApplication::setApplicationName("Quarvel");
   QApplication::setApplicationVersion(QUARVEL_SHORT_VERSION);
   QApplication::setQuitOnLastWindowClosed(false);

@@ -27,6 +27,9 @@ public:
 
 // Start-up and shut-down of the framework runtime. Initialize makes the Qt application (once);
 // Shutdown ends it and returns the exit status that Quit or the unhandled-exception routine set.
+// Of the command line only the program's name reaches Qt: Qt's own options (-reverse, -style,
+// -platform, -qwindowtitle and the rest) change nothing. The platform is chosen by Qt's
+// environment variables (QT_QPA_PLATFORM and the like).
 void Initialize(int& argc, char** argv);
 int Shutdown();
 bool IsInitialized();

@@ -34,8 +34,9 @@ void BinaryStream::Drop() {
   if (replacing_.inPlace) {
     PutPreviousBack();
   } else if (!replacing_.target.empty()) {
-    file_->close();
+    // Removed while its lock is still held, so no other save's clean-up is tempted by it.
     QFile::remove(file_->fileName());
+    file_->close();
     file_.reset();
   }
 }
@@ -171,18 +172,18 @@ bool BinaryStream::Close() {
 }
 
 // The new file takes the old one's place only once all of it has reached the disk; the
-// rename then swaps them in one step.
+// rename then swaps them in one step. The file stays open, and so locked as a save in
+// progress, until it has its place or is gone.
 bool BinaryStream::CloseNew() {
-  const bool written = !writeFailed_ && file_->flush() && ::fsync(file_->handle()) == 0;
-  const QString path = file_->fileName();
-  file_->close();
-  const bool closed = written && file_->error() == QFileDevice::NoError;
-  file_.reset();
-  if (!closed || std::rename(QFile::encodeName(path).constData(),
+  const bool written = !writeFailed_ && file_->flush() && ::fsync(file_->handle()) == 0 &&
+                       file_->error() == QFileDevice::NoError;
+  if (!written || std::rename(QFile::encodeName(file_->fileName()).constData(),
                                 QFile::encodeName(QString::fromStdString(replacing_.target)).constData()) != 0) {
-    QFile::remove(path);
+    Drop();
     return false;
   }
+  file_->close();
+  file_.reset();
   if (replacing_.replaced) replacing_.replaced();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "framework/help_tags.h"
 #include "framework/window.h"
 
 namespace fw {
@@ -24,7 +25,7 @@ void RectControl::SetWidget(QWidget* widget) {
   widget_ = widget;
   ApplyGeometry();
   widget_->setEnabled(enabled_);
-  widget_->setToolTip(QString::fromStdString(helpTag_));
+  SetHelpTag(*widget_, QString::fromStdString(helpTag_));
 }
 
 void RectControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
@@ -75,7 +76,7 @@ void RectControl::UpdateShown() {
 
 void RectControl::HelpTag(const std::string& text) {
   helpTag_ = text;
-  if (widget_) widget_->setToolTip(QString::fromStdString(text));
+  if (widget_) SetHelpTag(*widget_, QString::fromStdString(text));
 }
 
 void RectControl::Refresh(bool /*eraseBackground*/) {

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fw {
 
@@ -15,6 +19,17 @@ QString ToQt(const String& path) { return QString::fromStdString(path); }
 // one of the user's files: ".Quarvel.saving-" and six letters or digits.
 constexpr int kRandomLetters = 6;
 QString SavingPrefix(const QFileInfo& target) { return "." + target.fileName() + ".saving-"; }
+
+// A save holds its new file locked until the file has taken the target's place, so that the
+// clean-up of another running copy's save leaves it alone. The lock can only follow the making
+// of the file: one that a clean-up removed in between is no longer linked and is given up.
+bool HoldAsOwnSave(QFile& file) {
+  struct stat made {};
+  if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file.handle(), &made) == 0 && made.st_nlink > 0)
+    return true;
+  file.close();
+  return false;
+}
 
 // The new file beside the target, made with the target's permissions (a new target gets the
 // usual ones less the umask); nil when the folder takes no new file.
@@ -30,8 +45,11 @@ std::unique_ptr<QFile> CreateSavingFile(const QFileInfo& target) {
       name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
     auto file = std::make_unique<QFile>(target.dir().filePath(name));
     if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
-      if (target.exists()) file->setPermissions(permissions);
-      return file;
+      if (HoldAsOwnSave(*file)) {
+        if (target.exists()) file->setPermissions(permissions);
+        return file;
+      }
+      continue;  // another save's clean-up took it between its making and the lock
     }
     // Another name is worth a try only when this one was taken.
     if (!QFileInfo::exists(file->fileName())) return nullptr;
@@ -39,14 +57,30 @@ std::unique_ptr<QFile> CreateSavingFile(const QFileInfo& target) {
   return nullptr;
 }
 
+// path removed when it is a regular file that no save holds: taken under the save's lock, without
+// waiting, and only when the name still leads to the file that was locked.
+void RemoveUnheldSave(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat locked {};
+  struct stat named {};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 && ::lstat(name.constData(), &named) == 0 &&
+      S_ISREG(named.st_mode) && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)
+    ::unlink(name.constData());
+  ::close(fd);
+}
+
 // A save killed before its new file took the old one's place leaves that file behind. Only
-// names the save itself gives are removed, and only regular files.
+// names the save itself gives are removed, only regular files, and none that a save of
+// another running copy is writing.
 void RemoveLeftoverSaves(const QFileInfo& target) {
   const QRegularExpression leftover(QRegularExpression::anchoredPattern(
       QRegularExpression::escape(SavingPrefix(target)) + QString("[A-Za-z0-9]{%1}").arg(kRandomLetters)));
   const QFileInfoList entries = target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
   for (const QFileInfo& entry : entries)
-    if (leftover.match(entry.fileName()).hasMatch()) QFile::remove(entry.filePath());
+    if (leftover.match(entry.fileName()).hasMatch()) RemoveUnheldSave(entry.filePath());
 }
 
 // A folder that takes no new file (made read-only by its owner) can still hold a file that may

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,16 @@ QStringList BalancedLines(const QString& paragraph, const QFont& font, int room)
   return BreakLines(paragraph, font, wide);
 }
 
-// Shows the tooltip a widget would show, wrapped. Rich text is left to Qt, which wraps it.
+// The help tag the program gave a widget, kept beside Qt's tooltip, which Qt may set itself.
+constexpr char kHelpTagProperty[] = "quarvelHelpTag";
+
+bool IsProgramsHelpTag(const QWidget& widget, const QString& tag) {
+  const QVariant given = widget.property(kHelpTagProperty);
+  return given.isValid() && given.toString() == tag;
+}
+
+// Shows the program's help tag of a widget, wrapped, and none of Qt's own tooltips. Rich text
+// is left to Qt, which wraps it.
 class HelpTagWrapper final : public QObject {
 public:
   using QObject::QObject;
@@ -77,14 +87,30 @@ protected:
     auto* widget = static_cast<QWidget*>(watched);
     const QString tag = widget->toolTip();
     // An empty tag goes on to the parent widget, as Qt passes it.
-    if (tag.isEmpty() || Qt::mightBeRichText(tag)) return false;
+    if (tag.isEmpty()) return false;
     const auto* help = static_cast<QHelpEvent*>(event);
+    if (!IsProgramsHelpTag(*widget, tag)) return PassToParent(*widget, *help);
+    if (Qt::mightBeRichText(tag)) return false;
     const QScreen* screen = QGuiApplication::screenAt(help->globalPos());
     if (!screen) screen = widget->screen();
     const QFont font = QToolTip::font();
     const int frame = kFrameCharacters * QFontMetrics(font).averageCharWidth();
     const QString wrapped = WrapHelpTag(tag, font, screen->availableGeometry().width() - frame);
     QToolTip::showText(help->globalPos(), wrapped, widget, QRect(), widget->toolTipDuration());
+    return true;
+  }
+
+private:
+  // A tooltip of Qt's own counts as none: the question goes on to the parent, as Qt passes it
+  // on from a widget without one, and ends at the window.
+  static bool PassToParent(QWidget& widget, const QHelpEvent& help) {
+    QWidget* parent = widget.isWindow() ? nullptr : widget.parentWidget();
+    if (parent) {
+      QHelpEvent passed(QEvent::ToolTip, parent->mapFromGlobal(help.globalPos()), help.globalPos());
+      QCoreApplication::sendEvent(parent, &passed);
+    } else {
+      QToolTip::hideText();
+    }
     return true;
   }
 };
@@ -97,6 +123,11 @@ QString WrapHelpTag(const QString& text, const QFont& font, int room) {
   QStringList lines;
   for (const QString& paragraph : plain.split(u'\n')) lines << BalancedLines(paragraph, font, room);
   return lines.join(u'\n');
+}
+
+void SetHelpTag(QWidget& widget, const QString& text) {
+  widget.setProperty(kHelpTagProperty, text);
+  widget.setToolTip(text);
 }
 
 void WrapHelpTags() {

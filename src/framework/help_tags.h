@@ -5,6 +5,7 @@
 #include <QString>
 
 class QFont;
+class QWidget;
 
 namespace fw {
 
@@ -13,9 +14,14 @@ namespace fw {
 // where a word alone is wider than room. Line breaks already in the text stay.
 QString WrapHelpTag(const QString& text, const QFont& font, int room);
 
-// From now on every plain-text tooltip of the application shows wrapped, within the free room of
-// the screen under the pointer and beside the pointer, where Qt places tips. The widgets keep
-// their texts. Call once the application object exists.
+// Gives widget the help tag text: its tooltip, and the mark that the tooltip is the program's.
+// Qt gives some widgets tooltips of its own (a toolbar button shows its caption when its help
+// tag is empty); a widget shows only the tag given here, and one whose tag is empty none.
+void SetHelpTag(QWidget& widget, const QString& text);
+
+// From now on every help tag of the application shows wrapped, within the free room of the
+// screen under the pointer and beside the pointer, where Qt places tips, and no tooltip of Qt's
+// own shows. The widgets keep their texts. Call once the application object exists.
 void WrapHelpTags();
 
 }  // namespace fw

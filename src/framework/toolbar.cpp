@@ -8,6 +8,7 @@
 
 #include "framework/application.h"
 #include "framework/controls/picture_pixels.h"
+#include "framework/help_tags.h"
 #include "framework/controls/text_control.h"
 #include "framework/picture.h"
 #include "framework/strings.h"
@@ -133,7 +134,10 @@ void Toolbar::Show(ToolItem& item) {
     if (QWidget* shown = bar_->widgetForAction(action)) shown->setFocusPolicy(Qt::NoFocus);
   }
   action->setEnabled(item.Enabled());
-  action->setToolTip(QString::fromStdString(item.HelpTag()));
+  // The button takes its tooltip from the action, which offers its text when it has none.
+  const QString tag = QString::fromStdString(item.HelpTag());
+  action->setToolTip(tag);
+  if (QWidget* shown = bar_->widgetForAction(action)) SetHelpTag(*shown, tag);
   if (button) {
     action->setText(PlainCaption(button->Caption()));
     action->setIcon(button->Icon() ? QIcon(QPixmap::fromImage(PixelsWithAlpha(*button->Icon()))) : QIcon());

@@ -1,7 +1,12 @@
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include "app/Globals.h"
 #include "app/Menu.h"
@@ -11,6 +16,7 @@
 #include "framework/application.h"
 #include "framework/menubar.h"
 #include "framework/msgbox.h"
+#include "support/screen_harness.h"
 
 namespace {
 
@@ -66,4 +72,44 @@ TEST_F(StartUpTest, TheWindowsShowTheInstalledIconFromTheProgramItself) {
     EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
               installed.convertToFormat(QImage::Format_ARGB32_Premultiplied)) << size << " px";
   }
+}
+
+// Qt acts on options of its own on a command line; the program reads none of its arguments, so
+// none of them may reach Qt. A child started with the options and one started without show
+// the same main window, pixel for pixel.
+TEST_F(StartUpTest, ToolkitOptionsOnTheCommandLineChangeNothing) {
+  if (InHarness()) GTEST_SKIP();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string red = dir.filePath("red.qss").toStdString();
+  std::ofstream(red) << "* { background: red; color: red; }";
+  const std::vector<std::string> options = {"-reverse", "-qwindowtitle", "Hello", "-style", "Windows",
+                                            "-stylesheet", red, "-session", "abc", "-platform", "minimal",
+                                            "words", red};
+  const QString plain = dir.filePath("plain.png");
+  const QString withOptions = dir.filePath("options.png");
+  const auto run = [](const QString& grabTo, const std::vector<std::string>& args) {
+    const auto child = StartChild("StartUpTest.DISABLED_MainWindowAsShown", {{"QUARVEL_GRAB_TO", grabTo.toStdString()}}, args);
+    return WaitForChild(*child);
+  };
+  ASSERT_EQ(run(plain, {}), 0);
+  ASSERT_EQ(run(withOptions, options), 0);
+  const QImage expected(plain);
+  ASSERT_FALSE(expected.isNull());
+  EXPECT_EQ(QImage(withOptions), expected);
+}
+
+// The child's half: the main window as a start shows it, saved where QUARVEL_GRAB_TO says.
+TEST_F(StartUpTest, DISABLED_MainWindowAsShown) {
+  SKIP_UNLESS_IN_HARNESS();
+  const char* grabTo = std::getenv("QUARVEL_GRAB_TO");
+  ASSERT_NE(grabTo, nullptr);
+  StartUp(argc, argv);
+  EXPECT_EQ(QApplication::arguments().size(), 1);
+  EXPECT_EQ(wMain().Title(), "Quarvel");
+  EXPECT_EQ(wMain().Widget()->windowTitle(), "Quarvel");
+  EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+  EXPECT_TRUE(qApp->styleSheet().isEmpty());
+  EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
+  EXPECT_TRUE(wMain().Widget()->grab().toImage().save(grabTo));
 }

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "framework/application.h"
 #include "framework/control.h"
 #include "framework/localized.h"
+#include "command_helpers.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -67,6 +69,27 @@ TEST_P(HelpTags, WrapAtAReadableWidthBesideThePointer) {
       EXPECT_TRUE(shown.intersects(nearby)) << control->Name << ": the tip stands away from the pointer";
     }
   }
+}
+
+// The toolbar's items have no help tag, so hovering them shows nothing, not even the caption
+// Qt would offer; a pattern label beside them keeps its tag.
+TEST_P(HelpTags, NoneOnTheToolbarItsOwnOnALabel) {
+  const auto hover = [](QWidget* widget) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    QHelpEvent event(QEvent::ToolTip, widget->rect().center(), widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+  };
+  for (std::int32_t i = kTbColors; i <= kTbInfo; ++i) {
+    QWidget* item = ToolWidget(i);
+    ASSERT_NE(item, nullptr) << i;
+    EXPECT_EQ(hover(item), "") << ToolItemAt(i)->Name;
+  }
+  const auto white = wMain().Find<fw::RectControl>("stColWhite");
+  ASSERT_TRUE(white);
+  EXPECT_EQ(QString::fromStdString(hover(white->Widget())).replace(u'\n', u' ').toStdString(), white->HelpTag());
+  EXPECT_FALSE(white->HelpTag().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpTags, testing::Values("en", "de"));

@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QThread>
+#include <sys/file.h>
+#include <fcntl.h>
 #include <unistd.h>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,6 +19,7 @@
 #include "support/file_size_limit.h"
 #include "support/prefs_bytes.h"
 #include "support/read_only.h"
+#include "support/screen_harness.h"
 
 namespace {
 
@@ -250,6 +256,66 @@ TEST_F(PrefsTest, SavesRemoveTheirOwnLeftoversAndNothingOfTheUsers) {
     EXPECT_EQ(f.readAll(), ("the user's " + name).toUtf8());
   }
   EXPECT_EQ(File(), kDefaultsFile);
+}
+
+// A leftover's name is also that of a save of another running copy in progress, which holds its
+// new file locked until the rename: such a file stays, and goes at the first save after it
+// was let go.
+TEST_F(PrefsTest, ANewFileThatAnotherSaveHoldsStaysUntilItIsLetGo) {
+  const std::string held = dir.path().toStdString() + "/.Quarvel.saving-Lk9Lk9";
+  std::ofstream(held) << "another copy's save";
+  const int fd = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  cPreferences prefs("Quarvel");
+  prefs.SetAndSave("Global", Defaults());
+  EXPECT_EQ(File(), kDefaultsFile);
+  std::ifstream in(held, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "another copy's save");
+  ::close(fd);
+  prefs.Save();
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(held)));
+  EXPECT_EQ(prefs.Info.find("Failed"), std::string::npos) << prefs.Info;
+}
+
+// Two running copies save into one folder at the same time; each save's clean-up must leave
+// the other's new file alone, so that every save gets its file into place.
+TEST_F(PrefsTest, TwoCopiesSavingAtTheSameTimeBothSucceedEveryTime) {
+  if (InHarness()) GTEST_SKIP();
+  const QString go = dir.filePath("go");  // outside the preferences' own names
+  std::vector<std::unique_ptr<QProcess>> copies;
+  for (const char* copy : {"0", "1"})
+    copies.push_back(StartChild("PrefsTest.DISABLED_SavesAgainAndAgain",
+                                {{"QUARVEL_SAVE_FOLDER", dir.path().toStdString()},
+                                 {"QUARVEL_SAVE_GO", go.toStdString()},
+                                 {"QUARVEL_SAVE_COPY", copy}}));
+  for (const auto& copy : copies) ASSERT_TRUE(copy->waitForStarted());
+  QFile(go).open(QIODevice::WriteOnly);
+  for (const auto& copy : copies) EXPECT_EQ(WaitForChild(*copy), 0);
+  cPreferences after("Quarvel");
+  EXPECT_EQ(after.Info, kLoaded);
+  ASSERT_TRUE(after.GetData("Global"));
+  EXPECT_EQ(QDir(dir.path()).entryList({".Quarvel.saving-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The copies' half: 200 saves, each of another value, as soon as the go file is there.
+TEST_F(PrefsTest, DISABLED_SavesAgainAndAgain) {
+  SKIP_UNLESS_IN_HARNESS();
+  setenv("XDG_CONFIG_HOME", std::getenv("QUARVEL_SAVE_FOLDER"), 1);
+  const QString go = QString::fromLocal8Bit(std::getenv("QUARVEL_SAVE_GO"));
+  const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!QFile::exists(go) && std::chrono::steady_clock::now() < waitUntil) QThread::usleep(200);
+  cPreferences prefs("Quarvel");
+  const auto record = Defaults();
+  record->Value("Copy", std::string(std::getenv("QUARVEL_SAVE_COPY")));
+  int failed = 0;
+  for (std::int32_t save = 0; save < 200; ++save) {
+    record->Value("Save", save);
+    prefs.Info.clear();
+    prefs.SetAndSave("Global", record);
+    if (prefs.Info.find("Preferences: Failed to save!") != std::string::npos) ++failed;
+  }
+  EXPECT_EQ(failed, 0) << "of 200 saves";
 }
 
 // A file too long for any real store is refused unread (sparse here, so it costs no disk),

@@ -1,13 +1,18 @@
 #pragma once
-// Runs tests under other screen layouts. The offscreen platform reads its screens once, when
-// the Qt application starts, so a layout needs a process of its own: RunWithScreens starts
-// this test program again with the layout and a filter, and returns its exit status. A Qt scale
-// factor, when given, is Qt's own scaling on top of the screens' ratios (QT_SCALE_FACTOR).
-// Tests meant only for such a child call SKIP_UNLESS_IN_HARNESS() first.
+// Runs tests in a process of their own: under other screen layouts, with other command-line
+// arguments, or beside each other. The offscreen platform reads its screens once, when the Qt
+// application starts, so a layout needs a process of its own: RunWithScreens starts this test
+// program again with the layout and a filter, and returns its exit status. A Qt scale factor,
+// when given, is Qt's own scaling on top of the screens' ratios (QT_SCALE_FACTOR). Tests meant
+// only for such a child call SKIP_UNLESS_IN_HARNESS() first.
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 
 struct HarnessScreen {
   int x, y, width, height;
@@ -18,6 +23,13 @@ void SetHarnessProgram(const char* argv0);
 int RunWithScreens(const std::vector<HarnessScreen>& screens, const std::string& gtestFilter,
                    const char* qtScaleFactor = nullptr);
 bool InHarness();
+
+// This test program again, running the tests of gtestFilter with these variables added to the
+// environment; started, not waited for. WaitForChild gives its exit status, or a negative number
+// when it did not end within a minute or crashed.
+std::unique_ptr<QProcess> StartChild(const std::string& gtestFilter, const std::map<std::string, std::string>& environment,
+                                     const std::vector<std::string>& programArgs = {});
+int WaitForChild(QProcess& child);
 
 #define SKIP_UNLESS_IN_HARNESS() \
   do {                           \
