@@ -11,6 +11,8 @@
 # - the main window carries the program's own icon (_NET_WM_ICON), started from the build folder;
 # - the longest help tags show wrapped, on the screen, beside the pointer (screenshots), and the
 #   File menu names its shortcut in the language's words (screenshot: "Strg+Q" in German);
+# - the toolbar's six buttons and its separator, whose help tags are empty, show no tooltip at
+#   all (Qt would offer a button's caption), while a label with a help tag ("White") shows it;
 # - screenshots of the four group pages, the About page and the explanation window for every
 #   pattern, to look at: every text must be whole.
 #
@@ -66,10 +68,12 @@ tooltip() {
   done
 }
 
-# Hovers the label in row ROW of group GROUP's page and checks its tip: several lines, no wider
-# than the screen, beside the pointer. A screenshot of the screen goes to the output folder.
+# hover_help_tag WHAT GROUP ROW [LINES]: hovers the label in row ROW (from 0) of group GROUP's
+# page and checks its tip: on the screen, beside the pointer, and on several lines no wider than
+# the screen; LINES "any" leaves the lines out, for a tag short enough for one. A screenshot of
+# the screen goes to the output folder.
 hover_help_tag() {
-  local what="$1" group="$2" row="$3" x y id tl tt tw th gx gy gw gh
+  local what="$1" group="$2" row="$3" lines="${4:-several}" x y id tl tt tw th gx gy gw gh
   xdotool windowactivate --sync "$main" key "ctrl+$group"
   # Where the window manager put the window's content (xdotool's reading misses the title bar).
   read -r gx gy gw gh <<<"$(geometry_of "$main")"
@@ -81,11 +85,75 @@ hover_help_tag() {
   read -r id tl tt tw th <<<"$(tooltip)"
   check "$what: the help tag shows" test -n "$id"
   [ -n "$id" ] || return 0
-  check "$what: wrapped onto several lines, ${tw} x $th px" test "$th" -gt 40 -a "$tw" -lt 500
+  [ "$lines" = any ] || check "$what: wrapped onto several lines, ${tw} x $th px" test "$th" -gt 40 -a "$tw" -lt 500
   check "$what: on the screen" test "$tl" -ge 0 -a "$((tl + tw))" -le "$screen_w" -a "$((tt + th))" -le "$screen_h"
   check "$what: beside the pointer (at $x,$y, tip at $tl,$tt)" \
     test "$tl" -le "$((x + 24))" -a "$((tl + tw))" -ge "$((x - 24))" -a "$tt" -le "$((y + 24))" -a "$((tt + th))" -ge "$((y - 24))"
   shot "$what"
+}
+
+# The toolbar's items from left to right, found in the last screenshot (taken with the pointer
+# away): lines "x kind", x the middle from the main window's left, kind "button" or
+# "separator". The captions' widths differ between languages, and with them the buttons'
+# places, so they are read off the band of the icons (from 54 to 29 pixels above the content),
+# not taken from a table: a button's icon stands in its middle and is some 30 pixels wide; the
+# separator is a line of 2.
+toolbar_items() {
+  local background
+  background="$(pixel "$((left + 2))" "$((content_top - 40))")"
+  convert "$(last_shot)" -crop "400x26+$left+$((content_top - 54))" +repage -depth 8 txt:- |
+    awk -F'[,:]' -v background="#$background" '
+      NR > 1 && index(toupper($0), background) == 0 { marked[$1] = 1 }
+      END {
+        # Runs of marked columns; a gap of up to 3 background columns stays inside a run.
+        for (x = 0; x <= 404; x++) {
+          if (marked[x]) { if (first == "") first = x; last = x }
+          else if (first != "" && x - last > 3) {
+            print int((first + last + 1) / 2), (last - first < 4 ? "separator" : "button")
+            first = ""
+          }
+        }
+      }'
+}
+
+# The pointer on each of the toolbar's items in turn, two seconds each: no tooltip may show, not
+# for a moment (read four times a second). A screenshot of the screen at each.
+hover_toolbar() {
+  local lang="$1" items kinds x now seen i places
+  # By the English captions.
+  local names=("Colors button" "Geometry button" "Matching button" "Video button" separator "Help button" "Info button")
+  main_place
+  # The pointer away, and the last help tag gone, so that neither stands in the screenshot.
+  xdotool mousemove 1200 1000
+  for _ in $(seq 30); do
+    [ -z "$(tooltip)" ] && break
+    sleep 0.1
+  done
+  shot "$lang-toolbar" 0.6
+  items="$(toolbar_items)"
+  kinds="$(echo "$items" | awk '{print $2}' | tr '\n' ' ')"
+  check_equal "$lang: the toolbar shows six buttons, the separator between Video and Help (at $(echo "$items" | awk '{print $1}' | tr '\n' ' '))" \
+    "$kinds" "button button button button separator button button "
+  [ "$kinds" = "button button button button separator button button " ] || return 0
+  mapfile -t places <<<"$items"
+  for i in "${!places[@]}"; do
+    read -r x _ <<<"${places[i]}"
+    # Moved onto the item, then nudged within it: Qt arms its tooltip timer on a move inside.
+    xdotool mousemove "$((left + x))" "$((content_top - 26))"
+    sleep 0.2
+    xdotool mousemove "$((left + x + 1))" "$((content_top - 26))"
+    seen=""
+    for _ in $(seq 8); do
+      sleep 0.25
+      now="$(tooltip)"
+      [ -z "$now" ] || seen="tooltip (id left top width height) $now"
+    done
+    shot "$lang-toolbar-${names[i]%% *}" 0.1
+    check_equal "$lang: the pointer on the toolbar's ${names[i]} for 2 s shows no tooltip" "$seen" ""
+  done
+  # A tip shown by mistake goes away before the next look.
+  xdotool mousemove 1200 1000
+  sleep 0.5
 }
 
 # The program's icon, its longest help tags and its File menu, as a user meets them.
@@ -94,6 +162,9 @@ try_desktop_look() {
   check_equal "$lang: the main window carries the program's icon (_NET_WM_ICON)" "$(icons_of "$main")" "$program_icons"
   hover_help_tag "$lang-tip-convergency" 2 2
   hover_help_tag "$lang-tip-pumping" 2 5
+  hover_toolbar "$lang"
+  # Qt's tooltips stay away, the program's help tags do not: the first pattern of Colors.
+  hover_help_tag "$lang-tip-white" 1 0 any
   xdotool mousemove "$((left + 20))" "$((content_top + 300))"
   # The File menu, first of the menu bar at the window's top.
   local gx gy

@@ -4,7 +4,8 @@
 #   source "$root/tools/xvfb-lib.sh"
 #   xvfb_start "$out" [Xvfb screen options...]   # default one screen of 1280 x 1024
 #   wm_start [COMMAND [ARGS...]]                   # a window manager (openbox unless named)
-#   app_start                                      # the program, with the main window up
+#   app_start [ARGS...]                            # the program, with the main window up
+#   app_launch [ARGS...]                           # the program, not waiting for a window
 #   shot NAME; expect WHAT X Y RRGGBB; click_content X Y; ...
 #   app_quit_key                                   # ctrl+q, waits, checks the exit status
 #   xvfb_cleanup                                   # ends program, window manager and display
@@ -133,13 +134,20 @@ main_place() {
   content_top=$((y + h - content_height))
 }
 
-# Starts the program and waits for its main window, titled "Quarvel"; its log (stderr and
-# stdout) goes to the output folder, one per start.
-app_start() {
+# app_launch [ARGS...]: starts the program with the arguments given, in the background, and
+# returns at once. Its log (stderr and stdout) goes to the output folder, one per start; its
+# process id is in `app`.
+app_launch() {
   app_runs=$((app_runs + 1))
   app_log="$(printf '%s/app-%d.log' "$out" "$app_runs")"
-  "$build/quarvel" >"$app_log" 2>&1 &
+  "$build/quarvel" "$@" >"$app_log" 2>&1 &
   app=$!
+}
+
+# app_start [ARGS...]: starts the program (with the arguments given, none by default) and waits
+# for its main window, titled "Quarvel"; without it the tool stops.
+app_start() {
+  app_launch "$@"
   main=""
   for _ in $(seq 100); do
     main="$(visible_windows '^Quarvel$' | head -1)"
