@@ -33,14 +33,6 @@ both_shown() {
   [ "$(wm_state "$main")" = Normal ] && [ "$(map_state "$main")" = IsViewable ] &&
     [ "$(wm_state "$help")" = Normal ] && [ "$(map_state "$help")" = IsViewable ]
 }
-# until_true COMMAND...: waits at most three seconds for the command to succeed.
-until_true() {
-  for _ in $(seq 30); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The desktop's own way back to the main window: the first entry of openbox's window list (a
 # middle click on the desktop), the first button of icewm's taskbar (the main window's, made
@@ -65,11 +57,11 @@ restore_by_desktop() {
 cycle() {
   local name="$1" minimize="$2" restore="$3" side="$4" fault
   xdotool windowactivate --sync "$main" key ctrl+h
-  until_true test -n "$(help_window)" || { echo "  $name: ctrl+h showed no explanation window"; return 1; }
+  wait_until 3 test -n "$(help_window)" || { echo "  $name: ctrl+h showed no explanation window"; return 1; }
   help="$(help_window)"
   sleep 0.4
   if [ "$minimize" = main ]; then xdotool windowminimize "$main"; else xdotool windowminimize "$help"; fi
-  until_true both_iconic || { echo "  $name: minimizing the $minimize window left $(states)"; return 1; }
+  wait_until 3 both_iconic || { echo "  $name: minimizing the $minimize window left $(states)"; return 1; }
   sleep 0.3
   case "$restore" in
     wmctrl) wmctrl -i -a "$main" ;;
@@ -77,14 +69,14 @@ cycle() {
     help) wmctrl -i -a "$help" ;;
     desktop) restore_by_desktop ;;
   esac
-  until_true both_shown || { echo "  $name: the restore left $(states)"; return 1; }
+  wait_until 3 both_shown || { echo "  $name: the restore left $(states)"; return 1; }
   sleep 0.6
   both_shown || { echo "  $name: after the restore, then $(states)"; return 1; }
   shot "$name"
   fault="$(attached_fault "$side")"
   [ -z "$fault" ] || { echo "  $name: after the restore, ${fault//$'\n'/ }"; return 1; }
   xdotool windowactivate --sync "$main" key ctrl+h
-  until_true test -z "$(help_window)" || { echo "  $name: ctrl+h did not hide the explanation window"; return 1; }
+  wait_until 3 test -z "$(help_window)" || { echo "  $name: ctrl+h did not hide the explanation window"; return 1; }
 }
 
 # rounds LABEL COUNT RESTORE SIDE: COUNT cycles, minimizing the main window and the explanation

@@ -33,6 +33,18 @@ content_top=0
 xvfb=""
 config=""
 
+# wait_until SECONDS COMMAND...: true once the command succeeds, tried every 20 ms for at most
+# SECONDS (a whole number).
+wait_until() {
+  local seconds="$1"
+  shift
+  for _ in $(seq $((seconds * 50))); do
+    "$@" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
 # Ends the program, the window manager and the X server, and removes the preferences folder; a
 # later xvfb_start begins afresh.
 xvfb_cleanup() {
