@@ -61,11 +61,13 @@ std::unique_ptr<QFile> CreateSavingFile(const QFileInfo& target) {
 // waiting, and only when the name still leads to the file that was locked.
 void RemoveUnheldSave(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
+  struct stat named {};
+  // Nothing but a regular file is opened at all: opening a device or a pipe can act on it.
+  if (::lstat(name.constData(), &named) != 0 || !S_ISREG(named.st_mode)) return;
   int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat locked {};
-  struct stat named {};
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 && ::lstat(name.constData(), &named) == 0 &&
       S_ISREG(named.st_mode) && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)
     ::unlink(name.constData());
