@@ -29,9 +29,6 @@ unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 # ---------------------------------------------------------------- readings
 
-# The mouse away from the main window, so that no control under it is drawn highlighted.
-park_mouse() { xdotool mousemove 1200 1000; }
-
 # Place and size of the main window's content, as the window manager gave them.
 geometry_of_main() { xwininfo -id "$main" | awk '/Absolute upper-left|Width:|Height:/ {printf "%s ", $NF}'; }
 net_wm_name() { xprop -id "$main" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p'; }

@@ -56,8 +56,6 @@ extra_windows() {
   done
 }
 
-# The mouse away from the main window, so that no control under it is drawn highlighted.
-park_mouse() { xdotool mousemove 1200 1000; }
 # A screenshot that is not kept, for checks that need many.
 peek() {
   sleep 0.3
@@ -81,13 +79,6 @@ no_extra_window() {
   check_equal "$1: no other window (message box, menu) is shown" "$extra" ""
 }
 
-# The check box with its left and top in the content area is on (1) or off (0): a dark tick in its box.
-box_state() {
-  local x=$((left + $1 + 3)) y=$((content_top + $2 + 6)) dark
-  dark="$(convert "$(last_shot)" -crop "7x7+$x+$y" +repage -colorspace Gray -format '%[fx:minima<0.3?1:0]' info:)"
-  echo "$dark"
-}
-box_is() { check_equal "$1" "$(box_state "$2" "$3")" "$4"; }
 
 # Part of the last screenshot, in the content area's coordinates, kept under a name.
 keep_crop() {  # name, left, top, width, height

@@ -32,12 +32,6 @@ readonly all_tests_click="40 175" all_tests_box="22 165" show_help_box="22 145"
 
 differs_from() { ! cmp -s "$(prefs_file)" "$1"; }
 leftovers() { find "$XDG_CONFIG_HOME" -maxdepth 1 -name '.Quarvel.saving-*' -printf '%f ' | sort; }
-# The check box with its left and top in the content area is on (1) or off (0): a dark tick.
-box_state() {
-  convert "$(last_shot)" -crop "7x7+$((left + $1 + 3))+$((content_top + $2 + 6))" +repage -colorspace Gray \
-    -format '%[fx:minima<0.3?1:0]' info:
-}
-box_is() { check_equal "$1" "$(box_state "$2" "$3")" "$4"; }
 
 # ---------------------------------------------------------------- the copies, by hand
 
@@ -224,7 +218,7 @@ fi
 echo "the last save was copy $last_copy's"
 check "the file is copy $last_copy's last save, byte for byte" cmp -s "$(prefs_file)" "$expected"
 app_start
-xdotool mousemove 1200 1000
+park_mouse
 shot third-start 0.6
 box_is "a third start: \"Perform all tests\" as copy $last_copy left it" $all_tests_box $on
 box_is "a third start: \"Show help\" on, as both copies kept it" $show_help_box 1

@@ -124,7 +124,7 @@ hover_toolbar() {
   local names=("Colors button" "Geometry button" "Matching button" "Video button" separator "Help button" "Info button")
   main_place
   # The pointer away, and the last help tag gone, so that neither stands in the screenshot.
-  xdotool mousemove 1200 1000
+  park_mouse
   for _ in $(seq 30); do
     [ -z "$(tooltip)" ] && break
     sleep 0.1
@@ -152,7 +152,7 @@ hover_toolbar() {
     check_equal "$lang: the pointer on the toolbar's ${names[i]} for 2 s shows no tooltip" "$seen" ""
   done
   # A tip shown by mistake goes away before the next look.
-  xdotool mousemove 1200 1000
+  park_mouse
   sleep 0.5
 }
 

@@ -98,6 +98,17 @@ wm_start() {
 
 prefs_file() { echo "$XDG_CONFIG_HOME/Quarvel"; }
 
+# The mouse away from the main window, so that no control under it is drawn highlighted.
+park_mouse() { xdotool mousemove 1200 1000; }
+
+# The check box with its left and top in the content area is on (1) or off (0) in the last
+# screenshot: a dark tick in its box.
+box_state() {
+  convert "$(last_shot)" -crop "7x7+$((left + $1 + 3))+$((content_top + $2 + 6))" +repage -colorspace Gray \
+    -format '%[fx:minima<0.3?1:0]' info:
+}
+box_is() { check_equal "$1" "$(box_state "$2" "$3")" "$4"; }
+
 # The ids of the visible windows whose name matches the regular expression.
 visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 

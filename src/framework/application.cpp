@@ -71,7 +71,6 @@ void Initialize(int& argc, char** argv) {
   // Patterns are drawn 1:1 in physical pixels; the scale factor must not be rounded away.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   state.programName = argc > 0 && argv && argv[0] ? argv[0] : "quarvel";
-  state.qtArgc = 1;
   state.qtArgv[0] = state.programName.data();
   state.qt = std::make_unique<QApplication>(state.qtArgc, state.qtArgv);
   QApplication::setApplicationName("Quarvel");

@@ -8,8 +8,8 @@
 
 #include "framework/application.h"
 #include "framework/controls/picture_pixels.h"
-#include "framework/help_tags.h"
 #include "framework/controls/text_control.h"
+#include "framework/help_tags.h"
 #include "framework/picture.h"
 #include "framework/strings.h"
 #include "framework/window.h"
