@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <cerrno>
+#include <climits>
+#include <ctime>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,11 +26,14 @@ QString SavingPrefix(const QFileInfo& target) { return "." + target.fileName() +
 
 // A save holds its new file locked until the file has taken the target's place, so that the
 // clean-up of another running copy's save leaves it alone. The lock can only follow the making
-// of the file: one that a clean-up removed in between is no longer linked and is given up.
+// of the file: one that a clean-up took in between is given up (that clean-up removes it).
+// Where the file system gives no locks (a network folder without its lock service answers
+// ENOLCK, others EOPNOTSUPP, ENOSYS or EINVAL), the save goes on unlocked, as saves always did
+// there; clean-ups then tell a save in progress by its age.
 bool HoldAsOwnSave(QFile& file) {
   struct stat made {};
-  if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0 && ::fstat(file.handle(), &made) == 0 && made.st_nlink > 0)
-    return true;
+  const bool heldByAnother = ::flock(file.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (!heldByAnother && ::fstat(file.handle(), &made) == 0 && made.st_nlink > 0) return true;
   file.close();
   return false;
 }
@@ -57,9 +64,21 @@ std::unique_ptr<QFile> CreateSavingFile(const QFileInfo& target) {
   return nullptr;
 }
 
+// A leftover where locks are refused: a save in progress writes its file within milliseconds,
+// so one that has not changed for a minute was left by a save that was killed. Its age is
+// measured against the file system's own clock (the time of the save just made), so that a
+// server whose clock runs apart from this machine's does not make a fresh file look old.
+constexpr std::int64_t kStaleAfterSeconds = 60;
+
+bool UnchangedForAMinute(const struct stat& leftover, const struct timespec& now) {
+  return now.tv_sec - leftover.st_mtim.tv_sec > kStaleAfterSeconds ||
+         (now.tv_sec - leftover.st_mtim.tv_sec == kStaleAfterSeconds && now.tv_nsec >= leftover.st_mtim.tv_nsec);
+}
+
 // path removed when it is a regular file that no save holds: taken under the save's lock, without
-// waiting, and only when the name still leads to the file that was locked.
-void RemoveUnheldSave(const QString& path) {
+// waiting, and only when the name still leads to the file that was locked. Where the file system
+// refuses locks, only a file that has not changed for a minute is taken.
+void RemoveUnheldSave(const QString& path, const struct timespec& now) {
   const QByteArray name = QFile::encodeName(path);
   struct stat named {};
   // Nothing but a regular file is opened at all: opening a device or a pipe can act on it.
@@ -68,8 +87,11 @@ void RemoveUnheldSave(const QString& path) {
   if (fd < 0) fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat locked {};
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 && ::lstat(name.constData(), &named) == 0 &&
-      S_ISREG(named.st_mode) && locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)
+  const bool locks = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  const bool refused = !locks && errno != EWOULDBLOCK;
+  if ((locks || refused) && ::fstat(fd, &locked) == 0 && (locks || UnchangedForAMinute(locked, now)) &&
+      ::lstat(name.constData(), &named) == 0 && S_ISREG(named.st_mode) && locked.st_dev == named.st_dev &&
+      locked.st_ino == named.st_ino)
     ::unlink(name.constData());
   ::close(fd);
 }
@@ -80,9 +102,36 @@ void RemoveUnheldSave(const QString& path) {
 void RemoveLeftoverSaves(const QFileInfo& target) {
   const QRegularExpression leftover(QRegularExpression::anchoredPattern(
       QRegularExpression::escape(SavingPrefix(target)) + QString("[A-Za-z0-9]{%1}").arg(kRandomLetters)));
+  // The file system's now: the time of the save just made.
+  struct stat saved {};
+  struct timespec now {};
+  if (::stat(QFile::encodeName(target.filePath()).constData(), &saved) == 0)
+    now = saved.st_mtim;
+  else
+    ::clock_gettime(CLOCK_REALTIME, &now);
   const QFileInfoList entries = target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
   for (const QFileInfo& entry : entries)
-    if (leftover.match(entry.fileName()).hasMatch()) RemoveUnheldSave(entry.filePath());
+    if (leftover.match(entry.fileName()).hasMatch()) RemoveUnheldSave(entry.filePath(), now);
+}
+
+// Where a chain of links from path ends: each link read from its own folder, the last name
+// in the chain whether a file stands there yet or not. Nothing when the chain loops or runs
+// longer than the system itself would follow, or a link cannot be read.
+std::optional<QString> EndOfLinks(const QString& path) {
+  constexpr int kMostLinks = 40;  // as the kernel's own limit for a path
+  QString end = path;
+  for (int link = 0; link <= kMostLinks; ++link) {
+    const QByteArray name = QFile::encodeName(end);
+    struct stat entry {};
+    if (::lstat(name.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return end;
+    QByteArray leadsTo(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(name.constData(), leadsTo.data(), leadsTo.size());
+    if (length <= 0 || length >= leadsTo.size()) return std::nullopt;
+    leadsTo.truncate(length);
+    const QString next = QFile::decodeName(leadsTo);
+    end = QDir::isAbsolutePath(next) ? next : QFileInfo(end).dir().filePath(next);
+  }
+  return std::nullopt;
 }
 
 // A folder that takes no new file (made read-only by its owner) can still hold a file that may
@@ -117,15 +166,17 @@ Ref<BinaryStream> FolderItem::OpenAsBinaryFile(bool readWrite) const {
 
 Ref<BinaryStream> FolderItem::CreateBinaryFile(const String& /*type*/, std::int64_t keepUpTo) const {
   const QString path = ToQt(path_);
-  QFileInfo target(path);
+  // Through links, the file at the end of the chain is replaced (or made there) and the links
+  // stay; a chain that loops saves nowhere.
+  const std::optional<QString> end = EndOfLinks(path);
+  if (!end) return nullptr;
+  const QFileInfo target(*end);
   if (target.exists() && (!target.isFile() || !target.isWritable())) return nullptr;
-  // Through a link, the file it leads to is replaced and the link stays.
-  if (target.isSymLink() && target.exists()) target = QFileInfo(target.canonicalFilePath());
   if (auto file = CreateSavingFile(target))
     return New<BinaryStream>(std::move(file), BinaryStream::Replacing{target.filePath().toStdString(), false,
                                                                       std::nullopt,
                                                                       [target] { RemoveLeftoverSaves(target); }});
-  return RewriteInPlace(path, keepUpTo);
+  return RewriteInPlace(target.filePath(), keepUpTo);
 }
 
 Ref<FolderItem> PreferencesFolder() {

@@ -26,12 +26,15 @@ public:
   // file stays untouched until the stream's Close flushes the new one to disk and moves it into
   // place in one step; a stream dropped unclosed, or whose writes failed, leaves the old file
   // as it was. A replacement that succeeds removes what earlier replacements killed halfway
-  // left beside the file under such names, and nothing else. When the folder takes no new file
-  // but the file itself can be written, the file is rewritten in place instead: a failed or
-  // dropped rewrite puts the old content back (kept only up to keepUpTo bytes; a longer file is
-  // left as far as it was written), and a kill during it leaves the file as far as it was
-  // written. Nil when neither can be done (folder missing, a file that is not writable, a
-  // folder of this name). Linux keeps no file types: the type is accepted and dropped.
+  // left beside the file under such names, and nothing else (where the file system gives no
+  // locks, only such files unchanged for a minute). Through a link, or a chain of links, the
+  // file at its end is replaced or made and the links stay; a chain that loops gives nil. When
+  // the folder takes no new file but the file itself can be written, the file is rewritten in
+  // place instead: a failed or dropped rewrite puts the old content back (kept only up to
+  // keepUpTo bytes; a longer file is left as far as it was written), and a kill during it
+  // leaves the file as far as it was written. Nil when neither can be done (folder missing, a
+  // file that is not writable, a folder of this name). Linux keeps no file types: the type is
+  // accepted and dropped.
   Ref<BinaryStream> CreateBinaryFile(const String& type,
                                      std::int64_t keepUpTo = std::numeric_limits<std::int64_t>::max()) const;
 
