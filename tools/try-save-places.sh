@@ -33,7 +33,7 @@ wm_start
 cc -shared -fPIC -O2 -o "$work/refuse-flock.so" "$root/tools/refuse-flock.c"
 
 leftovers() { find "$1" -maxdepth 1 -name '.Quarvel.saving-*' -printf '%f ' | sort | tr -d '\n'; }
-differs_from() { ! cmp -s "$1" "$2"; }
+differs_from() { [ -f "$1" ] && ! cmp -s "$1" "$2"; }
 click_show_help() {
   read -r x y <<<"$show_help_click"
   click_content "$x" "$y"
@@ -57,15 +57,14 @@ for refusal in ENOLCK EOPNOTSUPP; do
   LD_PRELOAD="$work/refuse-flock.so" REFUSE_FLOCK_WITH="$refusal" app_start
   check "$refusal: locks are refused in the program" grep -q refuse-flock "/proc/$app/maps"
   printf 'a save in progress, just made' >"$fresh"
-  : >"$work/before"
-  [ ! -e "$folder/Quarvel" ] || cp "$folder/Quarvel" "$work/before"
+  cp "$folder/Quarvel" "$work/before" 2>/dev/null || : >"$work/before"
   for click in 1 2 3; do
     cp "$work/before" "$work/previous"
     click_show_help
     check "$refusal: click $click writes the preferences file" wait_until 5 differs_from "$folder/Quarvel" "$work/previous"
     sleep 0.2
     check_equal "$refusal: after click $click the only leftover is the fresh one" "$(leftovers "$folder")" ".Quarvel.saving-New456 "
-    cp "$folder/Quarvel" "$work/before"
+    cp "$folder/Quarvel" "$work/before" 2>/dev/null || : >"$work/before"
   done
   check_equal "$refusal: \"Show help\" off after three clicks" "$(show_help_now "no-locks-$refusal")" 0
   check "$refusal: the leftover two minutes old is gone" test ! -e "$stale"
