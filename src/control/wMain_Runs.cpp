@@ -14,9 +14,12 @@
 #include "framework/timer.h"
 #include "patterns/wPattern.h"
 
-// TestWindow holds the windows made for the screens attached at start-up, while screens may
-// come and go afterwards. A run reaches window i only while both the window and screen i
-// exist; ending a run hides every window made at start-up, whatever the screens do.
+// TestWindow holds the windows made for the screens attached at start-up, while monitors may
+// come and go afterwards. A run starts window i on screen i, as far as both exist; from then on
+// a shown window stays with its monitor. When the monitor goes, its window leaves the run at
+// once, and a run left without a window ends as escape ends it; in a run on all monitors, a
+// monitor that comes back is covered again by its own window. Ending a run hides every window
+// made at start-up, whatever the screens do.
 namespace {
 
 using Windows = std::vector<fw::Ref<class wPattern>>;
@@ -24,12 +27,6 @@ using Windows = std::vector<fw::Ref<class wPattern>>;
 bool Reachable(const Windows& windows, std::int32_t i) {
   return i >= 0 && i < fw::ScreenCount() && static_cast<std::size_t>(i) < windows.size() &&
          windows[static_cast<std::size_t>(i)];
-}
-
-void ShowFullScreen(class wPattern& window) {
-  window.FullScreen(false);
-  window.FullScreen(true);
-  window.Show();
 }
 
 void StopWindow(class wPattern& window) {
@@ -42,7 +39,25 @@ void EndRun(const Windows& windows) {
     if (window) StopWindow(*window);
 }
 
+bool SamePlace(const fw::ScreenInfo& a, const fw::ScreenInfo& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
 }  // namespace
+
+bool wMain::RunGoing() const {
+  return std::any_of(TestWindow.begin(), TestWindow.end(), [](const auto& w) { return w && w->Visible(); });
+}
+
+void wMain::ShowOnScreen(std::size_t window, std::int32_t screen) {
+  class wPattern& w = *TestWindow[window];
+  const fw::ScreenInfo monitor = w.PlaceOn(screen);
+  w.FullScreen(false);
+  w.FullScreen(true);
+  w.Show();
+  runMonitors_.resize(TestWindow.size());
+  runMonitors_[window] = monitor;
+}
 
 void wMain::pbRun_Action() {
   // A run that would show nothing (its monitor has gone) is no run: the kinds stay as they are.
@@ -54,11 +69,64 @@ void wMain::pbRun_Action() {
     if (const PatternGroup* group = GroupOnPage(Find<fw::PagePanel>("ppTestKind")->Value()))
       Globals::PatternKind = std::string(group->kinds.front());
 
+  // Started while another run shows on some monitor, the run joins it.
+  if (!RunGoing()) {
+    runOnAllMonitors_ = false;
+    runMonitors_.assign(TestWindow.size(), std::nullopt);
+  }
+  runOnAllMonitors_ = runOnAllMonitors_ || AllMonitorsSync;
   if (!AllMonitorsSync) {
-    ShowFullScreen(*TestWindow[static_cast<std::size_t>(first)]);
+    ShowOnScreen(static_cast<std::size_t>(first), first);
     return;
   }
-  for (std::int32_t i = 0; Reachable(TestWindow, i); ++i) ShowFullScreen(*TestWindow[static_cast<std::size_t>(i)]);
+  for (std::int32_t i = 0; Reachable(TestWindow, i); ++i) ShowOnScreen(static_cast<std::size_t>(i), i);
+}
+
+void wMain::Event_ScreensChanged() {
+  if (RunGoing()) FollowScreens();
+}
+
+void wMain::FollowScreens() {
+  runMonitors_.resize(TestWindow.size());
+  const auto free = [this](std::size_t i) { return TestWindow[i] && !TestWindow[i]->Visible(); };
+
+  // A window whose monitor has gone is hidden before the system can move it onto another one;
+  // the others learn their monitor's index now, and cover it afresh where it changed its place
+  // or size.
+  std::vector<bool> covered(static_cast<std::size_t>(std::max(fw::ScreenCount(), 0)), false);
+  for (std::size_t i = 0; i < TestWindow.size(); ++i) {
+    if (free(i) || !TestWindow[i]) continue;
+    const std::optional<fw::ScreenInfo>& shownOn = runMonitors_[i];
+    const std::int32_t now = shownOn ? fw::ScreenIndexOf(*shownOn) : -1;
+    if (now < 0) {
+      StopWindow(*TestWindow[i]);
+      continue;
+    }
+    covered[static_cast<std::size_t>(now)] = true;
+    if (SamePlace(fw::Screen(now), *shownOn)) TestWindow[i]->ScreenNo = now;
+    else ShowOnScreen(i, now);
+  }
+  if (!RunGoing()) {
+    Globals::PatternKind = Globals::OldPatternKind;
+    EndRun(TestWindow);
+    return;
+  }
+  if (!runOnAllMonitors_) return;
+
+  // Every monitor there is shows the run, as far as there are windows: the one that showed it on
+  // the monitor before, else the monitor's own by index, else any that is free.
+  for (std::size_t screen = 0; screen < covered.size(); ++screen) {
+    if (covered[screen]) continue;
+    const auto index = static_cast<std::int32_t>(screen);
+    std::size_t pick = TestWindow.size();
+    for (std::size_t i = 0; i < TestWindow.size() && pick == TestWindow.size(); ++i)
+      if (free(i) && runMonitors_[i] && fw::ScreenIndexOf(*runMonitors_[i]) == index) pick = i;
+    if (pick == TestWindow.size() && screen < TestWindow.size() && free(screen)) pick = screen;
+    for (std::size_t i = 0; i < TestWindow.size() && pick == TestWindow.size(); ++i)
+      if (free(i)) pick = i;
+    if (pick == TestWindow.size()) return;
+    ShowOnScreen(pick, index);
+  }
 }
 
 void wMain::NextPattern(const std::string& key) {
@@ -86,10 +154,9 @@ void wMain::NextPattern(const std::string& key) {
     }
   }
 
-  for (std::int32_t i = 0; Reachable(TestWindow, i); ++i) TestWindow[static_cast<std::size_t>(i)]->Refresh(true);
-  // A window whose screen has gone cannot render its pattern any more; it leaves the run.
-  for (std::size_t i = static_cast<std::size_t>(std::max(fw::ScreenCount(), 0)); i < TestWindow.size(); ++i)
-    if (TestWindow[i] && TestWindow[i]->Visible()) StopWindow(*TestWindow[i]);
+  // The windows of the run, wherever their monitors stand in the list now, step together.
+  for (const auto& window : TestWindow)
+    if (window && window->Visible()) window->Refresh(true);
 }
 
 void wMain::Event_Close() { fw::Quit(0); }
