@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "app/Globals.h"
@@ -41,6 +42,20 @@ void EndRun(const Windows& windows) {
 
 bool SamePlace(const fw::ScreenInfo& a, const fw::ScreenInfo& b) {
   return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
+// The hidden window to cover a screen that no window of the run shows: the one that showed
+// that monitor before, else the screen's own by index, else any.
+std::optional<std::size_t> WindowToCover(const Windows& windows, const std::vector<std::optional<fw::ScreenInfo>>& shownOn,
+                                         std::int32_t screen) {
+  const auto free = [&windows](std::size_t i) { return windows[i] && !windows[i]->Visible(); };
+  for (std::size_t i = 0; i < windows.size(); ++i)
+    if (free(i) && shownOn[i] && fw::ScreenIndexOf(*shownOn[i]) == screen) return i;
+  const auto own = static_cast<std::size_t>(screen);
+  if (own < windows.size() && free(own)) return own;
+  for (std::size_t i = 0; i < windows.size(); ++i)
+    if (free(i)) return i;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -88,14 +103,13 @@ void wMain::Event_ScreensChanged() {
 
 void wMain::FollowScreens() {
   runMonitors_.resize(TestWindow.size());
-  const auto free = [this](std::size_t i) { return TestWindow[i] && !TestWindow[i]->Visible(); };
 
   // A window whose monitor has gone is hidden before the system can move it onto another one;
   // the others learn their monitor's index now, and cover it afresh where it changed its place
   // or size.
   std::vector<bool> covered(static_cast<std::size_t>(std::max(fw::ScreenCount(), 0)), false);
   for (std::size_t i = 0; i < TestWindow.size(); ++i) {
-    if (free(i) || !TestWindow[i]) continue;
+    if (!TestWindow[i] || !TestWindow[i]->Visible()) continue;
     const std::optional<fw::ScreenInfo>& shownOn = runMonitors_[i];
     const std::int32_t now = shownOn ? fw::ScreenIndexOf(*shownOn) : -1;
     if (now < 0) {
@@ -111,21 +125,15 @@ void wMain::FollowScreens() {
     EndRun(TestWindow);
     return;
   }
-  if (!runOnAllMonitors_) return;
 
-  // Every monitor there is shows the run, as far as there are windows: the one that showed it on
-  // the monitor before, else the monitor's own by index, else any that is free.
+  // In a run on all monitors every monitor there is shows the run, as far as there are windows.
+  if (!runOnAllMonitors_) return;
   for (std::size_t screen = 0; screen < covered.size(); ++screen) {
     if (covered[screen]) continue;
     const auto index = static_cast<std::int32_t>(screen);
-    std::size_t pick = TestWindow.size();
-    for (std::size_t i = 0; i < TestWindow.size() && pick == TestWindow.size(); ++i)
-      if (free(i) && runMonitors_[i] && fw::ScreenIndexOf(*runMonitors_[i]) == index) pick = i;
-    if (pick == TestWindow.size() && screen < TestWindow.size() && free(screen)) pick = screen;
-    for (std::size_t i = 0; i < TestWindow.size() && pick == TestWindow.size(); ++i)
-      if (free(i)) pick = i;
-    if (pick == TestWindow.size()) return;
-    ShowOnScreen(pick, index);
+    const std::optional<std::size_t> window = WindowToCover(TestWindow, runMonitors_, index);
+    if (!window) return;
+    ShowOnScreen(*window, index);
   }
 }
 
