@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Quarvel needs on Debian 12; with --x-tools also
-# what the scripts under tools/ use to drive it on a private X display; with --fuzz also clang
-# and its runtimes (libFuzzer), for the fuzz target of the sanitizer build (tests/README.md).
+# what the scripts under tools/ use to drive it on a private X display (Xvfb, or Xorg with the
+# dummy driver and xrandr for several monitors); with --fuzz also clang and its runtimes
+# (libFuzzer), for the fuzz target of the sanitizer build (tests/README.md).
 # Idempotent: asks dpkg first and calls apt-get only for what is missing.
 set -euo pipefail
 
@@ -24,7 +25,8 @@ for option in "$@"; do
   esac
 done
 if [ "$x_tools" = 1 ]; then
-  packages+=(xdotool imagemagick x11-utils openbox icewm wmctrl strace libx11-dev libxtst-dev)
+  packages+=(xdotool imagemagick x11-utils openbox icewm wmctrl strace libx11-dev libxtst-dev
+             xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 fi
 if [ "$fuzz" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 

@@ -3,6 +3,7 @@
 #
 #   source "$root/tools/xvfb-lib.sh"
 #   xvfb_start "$out" [Xvfb screen options...]   # default one screen of 1280 x 1024
+#   display_prepare "$out"                        # instead, on the display already in DISPLAY
 #   wm_start [COMMAND [ARGS...]]                   # a window manager (openbox unless named)
 #   app_start [ARGS...]                            # the program, with the main window up
 #   app_launch [ARGS...]                           # the program, not waiting for a window
@@ -56,26 +57,33 @@ xvfb_cleanup() {
   app="" wm="" xvfb="" config=""
 }
 
-# xvfb_start OUT [Xvfb screen options...]
-xvfb_start() {
+# display_prepare OUT: an empty output folder, a private preferences folder and Qt on X; at exit
+# everything started is ended. xvfb_start calls it; a tool on a display of its own calls it alone.
+display_prepare() {
   out="$1"
-  shift
   mkdir -p "$out"
   rm -f "$out"/*.png "$out"/*.log
-  [ $# -gt 0 ] || set -- -screen 0 1280x1024x24
   config="$(mktemp -d)"
+  trap xvfb_cleanup EXIT
+  export XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb
+}
+
+# xvfb_start OUT [Xvfb screen options...]
+xvfb_start() {
+  display_prepare "$1"
+  shift
+  [ $# -gt 0 ] || set -- -screen 0 1280x1024x24
   # Xvfb picks a free display itself and writes its number once it listens, so that several
   # tools (or test runs) on one machine never meet on one display.
   local number="$config/display"
   Xvfb -displayfd 3 "$@" -nolisten tcp 3>"$number" &
   xvfb=$!
-  trap xvfb_cleanup EXIT
   for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
   if [ ! -s "$number" ]; then
     echo "Xvfb did not start" >&2
     exit 1
   fi
-  export DISPLAY=":$(head -n 1 "$number")" XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb
+  export DISPLAY=":$(head -n 1 "$number")"
   rm -f "$number"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
   echo "Xvfb did not answer on $DISPLAY" >&2

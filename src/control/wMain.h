@@ -7,12 +7,14 @@
 // information), wMain_Runs.cpp (runs), wMain_Choice.cpp (pattern choice and preview),
 // wMain_Commands.cpp (groups, About, explanations, menus and toolbar).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/dictionary.h"
 #include "framework/menubar.h"
 #include "framework/ref.h"
+#include "framework/screens.h"
 #include "framework/window.h"
 
 class wPattern;
@@ -121,6 +123,7 @@ protected:
   void Event_Deactivate() override;
   bool Event_KeyDown(const std::string& key) override;
   void Event_Activate() override;
+  void Event_ScreensChanged() override;
 
 private:
   void _CreateControls0();
@@ -132,6 +135,15 @@ private:
   // On while Event_Open sets the option controls from the preferences: the handlers those
   // settings raise neither store nor save, so that opening the window never writes the file.
   bool settingOptions_ = false;
+
+  // The run going on (wMain_Runs.cpp): whether it covers every monitor, and the monitor that
+  // each pattern window showed it on last (by TestWindow index), so that the run follows
+  // monitors that go and come back.
+  bool RunGoing() const;
+  void ShowOnScreen(std::size_t window, std::int32_t screen);
+  void FollowScreens();
+  bool runOnAllMonitors_ = false;
+  std::vector<std::optional<fw::ScreenInfo>> runMonitors_;
 };
 
 // The main window's default instance, made and opened on the first call.

@@ -76,10 +76,7 @@ void wMain::Event_Open() {
       TestWindow[static_cast<std::size_t>(i)] = fw::NewWindow<class wPattern>();
     }
     class wPattern& w = *TestWindow[static_cast<std::size_t>(i)];
-    const fw::ScreenInfo screen = fw::Screen(i);
-    w.ScreenNo = i;
-    w.Left(screen.Left + 50);
-    w.Top(screen.Top + 50);
+    w.PlaceOn(i);
     w.MenuBarVisible(false);
     w.FullScreen(true);
   }

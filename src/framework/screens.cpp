@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/ref.h"
+#include "framework/window.h"
 
 namespace fw {
 
@@ -42,6 +43,7 @@ ScreenInfo Describe(const QScreen& s) {
   info.Height = static_cast<std::int32_t>(std::lround(g.height() * ratio));
   info.Depth = s.depth();
   info.Scale = s.devicePixelRatio();
+  info.Name = s.name().toStdString();
   return info;
 }
 
@@ -63,7 +65,20 @@ ScreenInfo Screen(std::int32_t index) {
   return Describe(*s);
 }
 
-void SetScreensForTesting(std::optional<std::vector<ScreenInfo>> screens) { TestScreens() = std::move(screens); }
+std::int32_t ScreenIndexOf(const ScreenInfo& monitor) {
+  for (std::int32_t i = 0, count = ScreenCount(); i < count; ++i) {
+    const ScreenInfo s = Screen(i);
+    const bool same = monitor.Name.empty() ? s.Name.empty() && s.Left == monitor.Left && s.Top == monitor.Top
+                                           : s.Name == monitor.Name;
+    if (same) return i;
+  }
+  return -1;
+}
+
+void SetScreensForTesting(std::optional<std::vector<ScreenInfo>> screens) {
+  TestScreens() = std::move(screens);
+  DeliverScreensChanged();
+}
 
 QScreen* QtScreen(std::int32_t index) {
   const auto screens = OrderedScreens();

@@ -14,6 +14,7 @@
 #include "framework/application.h"
 #include "framework/controls/key_routing.h"
 #include "framework/menubar.h"
+#include "framework/screen_watch.h"
 #include "framework/screens.h"
 #include "framework/strings.h"
 #include "framework/window_widget.h"
@@ -107,6 +108,7 @@ void WindowWidget::showEvent(QShowEvent* event) {
 
 Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) {
   InstallKeyRouting();
+  WatchScreens();
   ApplyButtons();
 }
 
@@ -459,6 +461,12 @@ void ReleaseWindows() {
   auto all = std::move(AllWindows());
   AllWindows().clear();
   all.clear();
+}
+
+void DeliverScreensChanged() {
+  // A copy: a window may be made while the others hear of it.
+  const std::vector<Ref<Window>> windows = AllWindows();
+  for (const auto& window : windows) Guarded([&window] { window->Event_ScreensChanged(); });
 }
 
 std::string KeyText(int qtKey, const std::string& typed) {

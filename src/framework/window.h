@@ -137,8 +137,12 @@ protected:
   virtual bool Event_KeyDown(const std::string& /*key*/) { return false; }
   virtual bool Event_MouseDown(std::int32_t /*x*/, std::int32_t /*y*/) { return false; }
   virtual void Event_Paint() {}
+  // The attached screens changed (Screen, ScreenCount). A screen that is removed is told while
+  // the windows on it are still there: Qt moves them onto another screen right after.
+  virtual void Event_ScreensChanged() {}
 
 private:
+  friend void DeliverScreensChanged();
   friend class WindowWidget;
   void ApplyPlacement();
   void SizeContent(std::int32_t w, std::int32_t h);
@@ -171,6 +175,8 @@ Ref<Window> FindDefaultWindow(std::type_index type);
 void SetDefaultWindow(std::type_index type, Ref<Window> window);
 // Releases both lists (at shut-down).
 void ReleaseWindows();
+// Raises Event_ScreensChanged in every window made, in the order they were made.
+void DeliverScreensChanged();
 // The window whose class's default instance this is, made and constructed on first use. The
 // instance is registered before it is constructed, so that code running during its Open event
 // reaches the same window through the accessor.

@@ -56,6 +56,14 @@ void wPattern::_CreateControls0() {
 
 void wPattern::AddMenuHandlers() {}
 
+fw::ScreenInfo wPattern::PlaceOn(std::int32_t screen) {
+  const fw::ScreenInfo info = fw::Screen(screen);
+  ScreenNo = screen;
+  Left(info.Left + 50);
+  Top(info.Top + 50);
+  return info;
+}
+
 void wPattern::tiRefresh_Action() { Find<cPatternCanvas>("cvPattern")->Update(); }
 
 bool wPattern::Event_MouseDown(std::int32_t, std::int32_t) {

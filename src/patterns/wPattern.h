@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/screens.h"
 #include "framework/window.h"
 
 class wPattern : public fw::Window {
@@ -12,6 +13,9 @@ public:
   std::int32_t ScreenNo = 0;  // the screen the window covers; read on every paint
 
   void tiRefresh_Action();
+  // Puts the window on a screen, 50 pixels inside its top-left corner, and returns that screen.
+  // Its creator does so at start-up, and a run again, since a monitor can come back elsewhere.
+  fw::ScreenInfo PlaceOn(std::int32_t screen);
 
 protected:
   void Layout() override;

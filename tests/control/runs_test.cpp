@@ -11,22 +11,12 @@
 #include "app/Globals.h"
 #include "control/wHelp.h"
 #include "framework/application.h"
-#include "framework/controls/popup_menu.h"
 #include "framework/screens.h"
-#include "main_window_fixture.h"
-#include "run_helpers.h"
+#include "run_fixture.h"
 #include "support/screen_harness.h"
 
 namespace {
 
-// One input in a pattern window: a click, or a key with its text.
-struct Input {
-  const char* name;
-  int key;  // 0: a click
-  const char* text;
-};
-
-constexpr Input kClick{"click", 0, ""};
 constexpr Input kInputs[] = {kClick,
                              {"x", Qt::Key_X, "x"},
                              {"space", Qt::Key_Space, " "},
@@ -36,34 +26,6 @@ constexpr Input kInputs[] = {kClick,
                              {"a", Qt::Key_A, "a"},
                              {"pagedown", Qt::Key_PageDown, ""},
                              {"F1", Qt::Key_F1, ""}};
-
-class RunTest : public MainWindowTest {
-protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_FALSE(wMain().TestWindow.empty());
-  }
-
-  static void AllTests(bool on) {
-    if (wMain().Find<fw::CheckBox>("cbAllTests")->Value() != on) Click(MainControl("cbAllTests"), 5, 5);
-    ASSERT_EQ(wMain().Find<fw::CheckBox>("cbAllTests")->Value(), on);
-  }
-  static void AllMonitors(bool on) {
-    if (wMain().Find<fw::CheckBox>("cbAllMonitors")->Value() != on) Click(MainControl("cbAllMonitors"), 5, 5);
-    ASSERT_EQ(wMain().AllMonitorsSync, on);
-  }
-  static void Choose(const std::string& label) { Click(MainControl(label), 3, 3); }
-  static void PushTest() { Click(MainControl("pbRun"), 10, 10); }
-
-  static void Give(std::size_t window, const Input& input) {
-    if (input.key == 0) {
-      Click(PatternWindow(window).Find<cPatternCanvas>("cvPattern")->Widget(), 200, 100);
-      return;
-    }
-    Press(PatternWindow(window).Widget(), input.key, QString::fromUtf8(input.text));
-  }
-  static void Escape(std::size_t window) { Press(PatternWindow(window).Widget(), Qt::Key_Escape, "\x1b"); }
-};
 
 struct GroupWalk {
   const char* name;
@@ -248,8 +210,6 @@ protected:
 };
 
 using ThreeScreenRun = RunTest;
-
-void ChooseMonitor(std::int32_t row) { wMain().Find<fw::PopupMenu>("pmMonitor")->ListIndex(row); }
 
 const std::vector<fw::ScreenInfo> kThree = {{0, 0, 1024, 768, 32, 1.0}, {1024, 0, 1280, 1024, 32, 1.0}, {2304, 0, 800, 600, 32, 1.0}};
 

@@ -70,3 +70,17 @@ TEST(Screens, TestListReplacesTheRealOne) {
   SetScreensForTesting(std::nullopt);
   EXPECT_GE(ScreenCount(), 1);
 }
+
+TEST(Screens, AMonitorIsKnownByItsNameElseByItsCorner) {
+  SetScreensForTesting(std::vector<ScreenInfo>{{0, 0, 1280, 1024, 32, 1.0, "L"},
+                                               {1280, 0, 1024, 768, 32, 1.0, "R"},
+                                               {0, 1024, 800, 600, 32, 1.0}});
+  // Back elsewhere and at another size, a named monitor is still itself.
+  EXPECT_EQ(ScreenIndexOf({2000, 50, 640, 480, 24, 1.0, "R"}), 1);
+  EXPECT_EQ(ScreenIndexOf({0, 0, 1280, 1024, 32, 1.0, "X"}), -1) << "another name at L's corner";
+  EXPECT_EQ(ScreenIndexOf({0, 1024, 1920, 1080, 32, 1.0}), 2);
+  EXPECT_EQ(ScreenIndexOf({0, 0, 1280, 1024, 32, 1.0}), -1) << "an unnamed one is not L, whose corner it shares";
+  SetScreensForTesting(std::vector<ScreenInfo>{});
+  EXPECT_EQ(ScreenIndexOf({0, 0, 1280, 1024, 32, 1.0, "L"}), -1);
+  SetScreensForTesting(std::nullopt);
+}

@@ -1,15 +1,31 @@
 #include "support/screen_harness.h"
 
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryFile>
-#include <QTextStream>
+#include <qpa/qplatformnativeinterface.h>
 #include <cstdlib>
 
 namespace {
 std::string& Program() {
   static std::string program;
   return program;
+}
+
+// The screens as the offscreen platform's configuration lists them.
+QJsonArray ScreenList(const std::vector<HarnessScreen>& screens) {
+  QJsonArray list;
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    const HarnessScreen& s = screens[i];
+    const std::string name = s.name.empty() ? "S" + std::to_string(i) : s.name;
+    list.append(QJsonObject{{"name", QString::fromStdString(name)}, {"x", s.x}, {"y", s.y}, {"width", s.width},
+                            {"height", s.height}, {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", s.dpr}});
+  }
+  return list;
 }
 }  // namespace
 
@@ -43,20 +59,26 @@ int WaitForChild(QProcess& child) {
 int RunWithScreens(const std::vector<HarnessScreen>& screens, const std::string& gtestFilter, const char* qtScaleFactor) {
   QTemporaryFile config;
   if (!config.open()) return -1;
-  QTextStream out(&config);
-  out << "{\"screens\": [";
-  for (std::size_t i = 0; i < screens.size(); ++i) {
-    const HarnessScreen& s = screens[i];
-    out << (i ? ", " : "") << "{\"name\": \"S" << i << "\", \"x\": " << s.x << ", \"y\": " << s.y
-        << ", \"width\": " << s.width << ", \"height\": " << s.height
-        << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": " << s.dpr << "}";
-  }
-  out << "]}";
-  out.flush();
+  config.write(QJsonDocument(QJsonObject{{"screens", ScreenList(screens)}}).toJson());
   config.close();
 
   std::map<std::string, std::string> environment{{"QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toStdString()}};
   if (qtScaleFactor) environment["QT_SCALE_FACTOR"] = qtScaleFactor;
   const auto child = StartChild(gtestFilter, environment);
   return WaitForChild(*child);
+}
+
+bool ChangeHarnessScreens(const std::vector<HarnessScreen>& screens) {
+  // The offscreen platform changes its screens through its native interface, as Qt's own tests do.
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  if (!native) return false;
+  using Get = QJsonObject (*)(QPlatformNativeInterface*);
+  using Set = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+  const auto get = reinterpret_cast<Get>(native->nativeResourceForIntegration("configuration"));
+  const auto set = reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"));
+  if (!get || !set) return false;
+  QJsonObject configuration = get(native);
+  configuration["screens"] = ScreenList(screens);
+  set(configuration, native);
+  return true;
 }

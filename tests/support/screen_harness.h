@@ -14,15 +14,23 @@
 #include <vector>
 
 
+// A screen of the offscreen platform. Its name tells a monitor that comes back from another one;
+// without one, the screen is named after its place in the list ("S0", "S1", ...).
 struct HarnessScreen {
   int x, y, width, height;
   double dpr = 1.0;
+  std::string name = std::string();
 };
 
 void SetHarnessProgram(const char* argv0);
 int RunWithScreens(const std::vector<HarnessScreen>& screens, const std::string& gtestFilter,
                    const char* qtScaleFactor = nullptr);
 bool InHarness();
+// Inside a harness child, while the program runs: the platform's screens become these, as Qt
+// sees monitors switched off and on. A screen whose name is no longer listed is removed (Qt moves
+// its windows onto the primary screen), a new name is attached at the end of Qt's list, and one
+// listed again with another place or size changes its geometry. False where the platform cannot.
+bool ChangeHarnessScreens(const std::vector<HarnessScreen>& screens);
 
 // This test program again, running the tests of gtestFilter with these variables added to the
 // environment; started, not waited for. WaitForChild gives its exit status, or a negative number
