@@ -24,7 +24,7 @@ for option in "$@"; do
   esac
 done
 if [ "$x_tools" = 1 ]; then
-  packages+=(xdotool imagemagick x11-utils openbox icewm wmctrl strace libx11-dev libxtst-dev)
+  packages+=(xdotool imagemagick x11-utils openbox icewm wmctrl strace libx11-dev libxtst-dev weston qt6-wayland)
 fi
 if [ "$fuzz" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 
