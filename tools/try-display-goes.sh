@@ -96,8 +96,8 @@ explanation_window() {
   wait_until 5 test -n "$(help_window)"
 }
 about_page() {
-  xdotool mousemove "$((left + 332))" "$((content_top - 26))" click 1
-  sleep 0.5
+  xdotool mousemove "$((left + 332))" "$((content_top - 26))" click 1  # the toolbar's Info
+  wait_until 5 test -n "$(visible_windows '^About Quarvel$')"
 }
 test_button() { click_content 320 328; }
 test_run() {
