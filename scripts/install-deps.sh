@@ -26,7 +26,7 @@ for option in "$@"; do
 done
 if [ "$x_tools" = 1 ]; then
   packages+=(xdotool imagemagick x11-utils openbox icewm wmctrl strace libx11-dev libxtst-dev
-             xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+             xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils weston qt6-wayland)
 fi
 if [ "$fuzz" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 

@@ -12,7 +12,9 @@
 # - `-platform offscreen` still shows the main window on the X display, both with
 #   QT_QPA_PLATFORM=xcb and with QT_QPA_PLATFORM unset: the environment chooses the platform;
 # - the program writes nothing to stderr but Qt's notes, quits with status 0 by ctrl+q, and the
-#   preferences folder holds after each start exactly what it held after the plain start.
+#   preferences folder holds after each start exactly what it held after the plain start;
+# - the main window's WM_CLASS is "quarvel", "Quarvel" whatever the first word of the command line
+#   (`exec -a ""`, `exec -a /opt/other/renamed`, 128 KiB long) and with no command line at all.
 #
 #   tools/try-command-line.sh [build folder] [output folder]
 #
@@ -133,5 +135,47 @@ try_start offscreen-xcb "-platform offscreen, QT_QPA_PLATFORM=xcb" -platform off
 unset QT_QPA_PLATFORM
 try_start offscreen-unset "-platform offscreen, QT_QPA_PLATFORM unset" -platform offscreen
 export QT_QPA_PLATFORM=xcb
+
+# ---------------------------------------------------------------- the first word
+
+# Qt names the windows after the first word of the command line it gets (on X11 the instance part
+# of WM_CLASS, by which the desktop matches a window to the desktop entry, its icon and group).
+# The program gives Qt its own name, whatever the first word was, and with no command line at all.
+wm_class() { xprop -id "$main" WM_CLASS | sed 's/^WM_CLASS(STRING) = //'; }
+
+# first_word WHAT COMMAND...: the program started by COMMAND, which execs it (the window's
+# process is the one started), and the main window's WM_CLASS.
+first_word() {
+  local what="$1"
+  shift
+  app_runs=$((app_runs + 1))
+  app_log="$(printf '%s/app-%d.log' "$out" "$app_runs")"
+  echo "start $app_runs: $what"
+  "$@" >"$app_log" 2>&1 &
+  app=$!
+  if wait_main; then
+    check_equal "$what: WM_CLASS" "$(wm_class)" '"quarvel", "Quarvel"'
+    xdotool windowactivate --sync "$main"
+    app_quit_key
+  else
+    fail "$what: the main window shows on the X display (log: $app_log)"
+    app_kill
+  fi
+}
+
+# execve with an empty argument list; Python's own os.execve refuses one.
+no_command_line() {
+  exec python3 -c '
+import ctypes, os, sys
+libc = ctypes.CDLL(None, use_errno=True)
+env = [f"{k}={v}".encode() for k, v in os.environ.items()]
+libc.execve(sys.argv[1].encode(), (ctypes.c_char_p * 1)(None), (ctypes.c_char_p * (len(env) + 1))(*env, None))
+sys.exit("execve: " + os.strerror(ctypes.get_errno()))' "$build/quarvel"
+}
+
+first_word "exec -a \"\"" bash -c 'exec -a "" "$0"' "$build/quarvel"
+first_word "exec -a /opt/other/renamed" bash -c 'exec -a /opt/other/renamed "$0"' "$build/quarvel"
+first_word "a first word of 128 KiB" bash -c 'exec -a "$(head -c 131071 /dev/zero | tr "\0" q)" "$0"' "$build/quarvel"
+first_word "no command line (execve with an empty argument list)" no_command_line
 
 xvfb_finish

@@ -37,11 +37,13 @@ namespace fw {
 namespace {
 
 struct Runtime {
-  // What Qt gets of the command line: the program's name. Qt keeps the references for the
+  // What Qt gets of the command line: the program's fixed name, whatever the first word was.
+  // Qt makes the instance part of a window's class on X11 from it, and the desktop matches the
+  // window to the program's desktop entry by that class. Qt keeps the references for the
   // application's life.
   int qtArgc = 1;
-  std::string programName;
-  char* qtArgv[2] = {nullptr, nullptr};
+  char programName[8] = "quarvel";
+  char* qtArgv[2] = {programName, nullptr};
   std::unique_ptr<QApplication> qt;
   Ref<Application> app;
   int status = 0;
@@ -49,9 +51,35 @@ struct Runtime {
   std::function<void(const std::string&)> unhandled;
 };
 
+// Never destroyed: an exit the program did not make must not tear the application down under
+// the event loop that is still running on the stack.
 Runtime& State() {
-  static Runtime runtime;
+  static Runtime& runtime = *new Runtime;
   return runtime;
+}
+
+// Qt ends the process with exit(1) when the connection to the display breaks (on X11 its event
+// reader, or Xlib's I/O error handler). exit would run the destructors of the statics, ours and
+// Qt's, while the event loop still runs on the stack: they delete windows and the application
+// against a connection that is gone. While the runtime is up the process ends at once instead,
+// with Qt's status (exit hands its status to no handler; Qt always gives 1). The program's own
+// ends never call exit (EndProcess), so only such an end gets here. No leak check: it would look
+// at a live process in the middle of its run, where a library that keeps its pointers encoded
+// (fontconfig) shows as leaking; the ordinary ends, which release everything first, keep it.
+void EndAtOnceIfRunning() {
+  if (State().qt) EndAtOnce(1);
+}
+
+// When a thread calls exit, the destructors of its thread_local objects run before any static
+// destructor and any exit handler: on the thread that made the runtime, the one Qt ends the
+// process from, this guard comes first. An exit from another thread gets the exit handler.
+struct EndsAtOnceOnExit {
+  ~EndsAtOnceOnExit() { EndAtOnceIfRunning(); }
+};
+
+void EndAtOnceOnExit() {
+  thread_local EndsAtOnceOnExit guard;
+  std::atexit(EndAtOnceIfRunning);
 }
 
 std::string Demangle(const char* name) {
@@ -65,14 +93,13 @@ std::string Demangle(const char* name) {
 Application::Application() = default;
 Application::~Application() = default;
 
-void Initialize(int& argc, char** argv) {
+void Initialize(int& /*argc*/, char** /*argv*/) {
   Runtime& state = State();
   if (state.qt || QCoreApplication::instance()) return;
   // Patterns are drawn 1:1 in physical pixels; the scale factor must not be rounded away.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  state.programName = argc > 0 && argv && argv[0] ? argv[0] : "quarvel";
-  state.qtArgv[0] = state.programName.data();
   state.qt = std::make_unique<QApplication>(state.qtArgc, state.qtArgv);
+  EndAtOnceOnExit();
   QApplication::setApplicationName("Quarvel");
   QApplication::setApplicationVersion(QUARVEL_SHORT_VERSION);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -99,10 +126,15 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 #endif
 
 void EndProcess(int status) {
-  std::fflush(nullptr);
 #ifdef QUARVEL_LEAK_CHECK
+  std::fflush(nullptr);
   __lsan_do_leak_check();
 #endif
+  EndAtOnce(status);
+}
+
+void EndAtOnce(int status) {
+  std::fflush(nullptr);
   std::_Exit(status);
 }
 

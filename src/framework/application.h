@@ -27,9 +27,12 @@ public:
 
 // Start-up and shut-down of the framework runtime. Initialize makes the Qt application (once);
 // Shutdown ends it and returns the exit status that Quit or the unhandled-exception routine set.
-// Of the command line only the program's name reaches Qt: Qt's own options (-reverse, -style,
-// -platform, -qwindowtitle and the rest) change nothing. The platform is chosen by Qt's
-// environment variables (QT_QPA_PLATFORM and the like).
+// None of the command line reaches Qt: Qt's own options (-reverse, -style, -platform,
+// -qwindowtitle and the rest) change nothing, and Qt's program name is always "quarvel", so that
+// the windows' class on X11 is "quarvel", "Quarvel" whatever the first word was (even none). The
+// platform is chosen by Qt's environment variables (QT_QPA_PLATFORM and the like).
+// While the runtime is up, an end that Qt makes itself when the connection to the display
+// breaks ends the process at once with status 1: no static destructor runs under the event loop.
 void Initialize(int& argc, char** argv);
 int Shutdown();
 bool IsInitialized();
@@ -52,6 +55,9 @@ int ExitStatus();
 // in a build with AddressSanitizer LeakSanitizer's check runs first, since the one it would
 // make at exit is skipped too: a leak then ends the process with LeakSanitizer's status.
 [[noreturn]] void EndProcess(int status);
+// Ends the process with `status` now, holding whatever it holds: output is flushed, nothing else
+// runs (no destructor, no exit handler, no leak check).
+[[noreturn]] void EndAtOnce(int status);
 
 // The unhandled-exception routine, and a guard that hands it whatever escapes `body`.
 void HandleUnhandledException(std::exception_ptr error) noexcept;

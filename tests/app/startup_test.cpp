@@ -99,6 +99,29 @@ TEST_F(StartUpTest, ToolkitOptionsOnTheCommandLineChangeNothing) {
   EXPECT_EQ(QImage(withOptions), expected);
 }
 
+// Qt names the windows after the first word of the command line it gets: on X11 it is the
+// instance part of their class, by which the desktop finds the program's entry, icon and group.
+// Whatever the first word is, and with no command line at all, Qt gets the program's own name.
+TEST_F(StartUpTest, QtGetsTheProgramsOwnNameWhateverTheFirstWord) {
+  if (InHarness()) GTEST_SKIP();
+  // The longest word Linux passes on (128 KiB with its terminating zero).
+  const std::string longest(128 * 1024 - 1, 'q');
+  const std::vector<std::vector<std::string>> commandLines = {{}, {""}, {"/opt/other/renamed"}, {longest}};
+  for (const auto& words : commandLines) {
+    const std::string first = words.empty() ? "(no command line)" : words[0].substr(0, 40);
+    EXPECT_EQ(RunChildWithCommandLine(words, "StartUpTest.DISABLED_QtHasTheProgramsName"), 0) << first;
+  }
+}
+
+// The child's half: what Qt got, from the start the test program's own entry made.
+TEST_F(StartUpTest, DISABLED_QtHasTheProgramsName) {
+  SKIP_UNLESS_IN_HARNESS();
+  const QStringList arguments = QCoreApplication::arguments();
+  EXPECT_EQ(arguments.size(), 1);
+  EXPECT_EQ(arguments.value(0).left(40).toStdString(), "quarvel");
+  EXPECT_EQ(QCoreApplication::applicationName().toStdString(), "Quarvel");
+}
+
 // The child's half: the main window as a start shows it, saved where QUARVEL_GRAB_TO says.
 TEST_F(StartUpTest, DISABLED_MainWindowAsShown) {
   SKIP_UNLESS_IN_HARNESS();

@@ -7,8 +7,16 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryFile>
+#include <QTextStream>
 #include <qpa/qplatformnativeinterface.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
+
+extern char** environ;
 
 namespace {
 std::string& Program() {
@@ -54,6 +62,29 @@ int WaitForChild(QProcess& child) {
     return -2;
   }
   return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -3;
+}
+
+int RunChildWithCommandLine(const std::vector<std::string>& words, const std::string& gtestFilter) {
+  // Without a command line the filter can only come through gtest's environment variables.
+  std::vector<std::string> variables = {"QUARVEL_SCREEN_HARNESS=1", "GTEST_FILTER=" + gtestFilter,
+                                        "GTEST_ALSO_RUN_DISABLED_TESTS=1"};
+  for (char** v = environ; *v; ++v) variables.emplace_back(*v);
+  std::vector<char*> env, argv;
+  for (std::string& v : variables) env.push_back(v.data());
+  env.push_back(nullptr);
+  std::vector<std::string> copies = words;
+  for (std::string& w : copies) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), env.data()) != 0) return -1;
+  int status = 0;
+  for (int i = 0; i < 3000 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(20000);
+  if (waitpid(pid, &status, WNOHANG) == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -2;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
 }
 
 int RunWithScreens(const std::vector<HarnessScreen>& screens, const std::string& gtestFilter, const char* qtScaleFactor) {

@@ -38,6 +38,10 @@ bool ChangeHarnessScreens(const std::vector<HarnessScreen>& screens);
 std::unique_ptr<QProcess> StartChild(const std::string& gtestFilter, const std::map<std::string, std::string>& environment,
                                      const std::vector<std::string>& programArgs = {});
 int WaitForChild(QProcess& child);
+// This test program again, running the tests of gtestFilter, started with exactly these words as
+// its command line (an empty list is a start without any, not even a program name); waits for it
+// as WaitForChild does.
+int RunChildWithCommandLine(const std::vector<std::string>& words, const std::string& gtestFilter);
 
 #define SKIP_UNLESS_IN_HARNESS() \
   do {                           \

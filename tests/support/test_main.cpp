@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  SetHarnessProgram(argv[0]);
+  SetHarnessProgram(argc > 0 ? argv[0] : "");
   // No test writes into the user's own preferences; the folder goes when the tests end.
   char config[] = "/tmp/quarvel-test-config-XXXXXX";
   const bool madeConfig = mkdtemp(config) != nullptr;
