@@ -29,8 +29,8 @@ QJsonArray ScreenList(const std::vector<HarnessScreen>& screens) {
   QJsonArray list;
   for (std::size_t i = 0; i < screens.size(); ++i) {
     const HarnessScreen& s = screens[i];
-    const std::string name = s.name.empty() ? "S" + std::to_string(i) : s.name;
-    list.append(QJsonObject{{"name", QString::fromStdString(name)}, {"x", s.x}, {"y", s.y}, {"width", s.width},
+    const QString name = s.name.empty() ? QString("S%1").arg(i) : QString::fromStdString(s.name);
+    list.append(QJsonObject{{"name", name}, {"x", s.x}, {"y", s.y}, {"width", s.width},
                             {"height", s.height}, {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", s.dpr}});
   }
   return list;
