@@ -32,8 +32,6 @@ trap 'rm -rf "$work"; xvfb_cleanup' EXIT
 wm_start
 cc -shared -fPIC -O2 -o "$work/refuse-flock.so" "$root/tools/refuse-flock.c"
 
-leftovers() { find "$1" -maxdepth 1 -name '.Quarvel.saving-*' -printf '%f ' | sort | tr -d '\n'; }
-differs_from() { [ -f "$1" ] && ! cmp -s "$1" "$2"; }
 click_show_help() {
   read -r x y <<<"$show_help_click"
   click_content "$x" "$y"
@@ -61,9 +59,9 @@ for refusal in ENOLCK EOPNOTSUPP; do
   for click in 1 2 3; do
     cp "$work/before" "$work/previous"
     click_show_help
-    check "$refusal: click $click writes the preferences file" wait_until 5 differs_from "$folder/Quarvel" "$work/previous"
+    check "$refusal: click $click writes the preferences file" wait_until 5 file_differs "$folder/Quarvel" "$work/previous"
     sleep 0.2
-    check_equal "$refusal: after click $click the only leftover is the fresh one" "$(leftovers "$folder")" ".Quarvel.saving-New456 "
+    check_equal "$refusal: after click $click the only leftover is the fresh one" "$(save_leftovers "$folder")" ".Quarvel.saving-New456 "
     cp "$folder/Quarvel" "$work/before" 2>/dev/null || : >"$work/before"
   done
   check_equal "$refusal: \"Show help\" off after three clicks" "$(show_help_now "no-locks-$refusal")" 0

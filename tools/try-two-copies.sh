@@ -30,8 +30,6 @@ readonly rounds=200
 # "Perform all tests": where a click toggles it and where its box stands, in the content area.
 readonly all_tests_click="40 175" all_tests_box="22 165" show_help_box="22 145"
 
-differs_from() { ! cmp -s "$(prefs_file)" "$1"; }
-leftovers() { find "$XDG_CONFIG_HOME" -maxdepth 1 -name '.Quarvel.saving-*' -printf '%f ' | sort; }
 
 # ---------------------------------------------------------------- the copies, by hand
 
@@ -129,7 +127,7 @@ check "the planted save in progress is locked by its holder" wait_until 5 held_i
 app_start
 read -r x y <<<"$all_tests_click"
 click_content "$x" "$y"
-check "a click on \"Perform all tests\" saves the file" wait_until 5 differs_from "$work/defaults"
+check "a click on \"Perform all tests\" saves the file" wait_until 5 file_differs "$(prefs_file)" "$work/defaults"
 sleep 0.3
 shot one-copy-saved
 box_is "\"Perform all tests\" on" $all_tests_box 1
@@ -142,11 +140,11 @@ wait "$holder" 2>/dev/null || true
 holder=""
 cp "$(prefs_file)" "$work/all-tests-on"
 click_content "$x" "$y"
-check "the next click saves the file again" wait_until 5 differs_from "$work/all-tests-on"
+check "the next click saves the file again" wait_until 5 file_differs "$(prefs_file)" "$work/all-tests-on"
 sleep 0.3
 check "once let go, the former save in progress is removed by that save" test ! -e "$held"
 check "the user's Quarvel.backup is still untouched" cmp -s "$backup" "$work/backup"
-check_equal "no .Quarvel.saving-* file is left" "$(leftovers)" ""
+check_equal "no .Quarvel.saving-* file is left" "$(save_leftovers)" ""
 check "two clicks write the defaults again, byte for byte" cmp -s "$(prefs_file)" "$work/defaults"
 app_quit_key
 
@@ -204,7 +202,7 @@ done
 
 check_equal "the file's header: a length byte, then the text of a finished save" \
   "$(head -c 1 "$(prefs_file)" | od -An -tu1 | tr -d ' ') $(head -c 14 "$(prefs_file)" | tail -c 13)" "13 QVL. finished"
-check_equal "after the two copies, no .Quarvel.saving-* file is left" "$(leftovers)" ""
+check_equal "after the two copies, no .Quarvel.saving-* file is left" "$(save_leftovers)" ""
 check "the user's Quarvel.backup is still untouched after the two copies" cmp -s "$backup" "$work/backup"
 
 # The copy whose last successful rename came last wrote the file that stays.

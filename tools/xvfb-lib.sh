@@ -105,6 +105,11 @@ wm_start() {
 }
 
 prefs_file() { echo "$XDG_CONFIG_HOME/Quarvel"; }
+# The saves' own files (`.Quarvel.saving-*`) in a folder, the preferences folder unless named:
+# sorted, each followed by a space.
+save_leftovers() { find "${1:-$XDG_CONFIG_HOME}" -maxdepth 1 -name '.Quarvel.saving-*' -printf '%f\n' | sort | tr '\n' ' '; }
+# file_differs FILE OTHER: FILE is there and differs from OTHER.
+file_differs() { [ -f "$1" ] && ! cmp -s "$1" "$2"; }
 
 # The mouse away from the main window, so that no control under it is drawn highlighted.
 park_mouse() { xdotool mousemove 1200 1000; }

@@ -70,7 +70,6 @@ void wMain::ShowOnScreen(std::size_t window, std::int32_t screen) {
   w.FullScreen(false);
   w.FullScreen(true);
   w.Show();
-  runMonitors_.resize(TestWindow.size());
   runMonitors_[window] = monitor;
 }
 
@@ -102,6 +101,7 @@ void wMain::Event_ScreensChanged() {
 }
 
 void wMain::FollowScreens() {
+  // A window may have been shown without a run started here (tests show them directly).
   runMonitors_.resize(TestWindow.size());
 
   // A window whose monitor has gone is hidden before the system can move it onto another one;

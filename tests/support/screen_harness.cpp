@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryFile>
-#include <QTextStream>
 #include <qpa/qplatformnativeinterface.h>
 #include <spawn.h>
 #include <sys/wait.h>
